@@ -1,9 +1,11 @@
 // https and tls against servers of the program's own on 127.0.0.1, with a
 // fixed self-signed certificate for localhost and 127.0.0.1 (EC P-256, valid
 // until 2126): the check skipped, passed through `ca`, refused by default and
-// for a wrong name; a body of several TLS records; a tls echo server.
+// for a wrong name; a body of several TLS records; a client that does not
+// speak TLS; a tls echo server.
 var https = require('https');
 var tls = require('tls');
+var net = require('net');
 
 var KEY =
   '-----BEGIN PRIVATE KEY-----\n' +
@@ -31,6 +33,8 @@ var postReq = null;
 var postRes = null;
 var lastRes = null;
 var accepted = null;
+var plain = null;
+var plainGot = '';
 var body = '';
 var server = null;
 var tserver = null;
@@ -95,6 +99,17 @@ function next() {
     // a name the certificate does not carry
     https.get({ host: '127.0.0.1', port: port, servername: 'example.com', ca: CERT }, collect).on('error', misnamed);
   } else if (step === 5) {
+    // not TLS at all: the server drops the connection and goes on serving
+    plain = net.connect(port, '127.0.0.1', function () { plain.write('GET / HTTP/1.1\r\nHost: x\r\n\r\n'); });
+    plain.on('data', function (d) { plainGot = plainGot + d; });
+    plain.on('error', function (e) { console.log('plain client: error', e.code); });
+    plain.on('close', function () {
+      console.log('plain client: closed, got', JSON.stringify(plainGot));
+      next();
+    });
+  } else if (step === 6) {
+    https.get({ host: '127.0.0.1', port: port, path: '/again', rejectUnauthorized: false }, collect);
+  } else if (step === 7) {
     server.close(function () { console.log('https server closed'); });
     echo();
   }
